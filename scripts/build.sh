@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds Parlamo into build/ (or $PARLAMO_BUILD_DIR).
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${PARLAMO_BUILD_DIR:-$here/build}"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build "$build" -j2
